@@ -8,6 +8,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Q_INIT_RESOURCE(art);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
